@@ -43,10 +43,16 @@ TEST(BadCommandLineTest, IsRefusedWithAMessage) {
         {{"sync", "--status", "--off"}, "one of"},
         {{"sync", "--allow-plain-http"}, "with sync --account only"},
         {{"sync", "--account", "https://x.org/"}, "a user name"},
-        {{"sync", "--account", "ftp://x.org/", "al"}, "not a web address"}};
+        {{"sync", "--account", "ftp://x.org/", "al"}, "not a web address"},
+        // Typed words are seen by every process of the machine; the password must never be one.
+        {{"sync", "--account", "https://x.org/", "al", "secret"}, "read from standard input"},
+        {{"sync", "--account", "https://al:secret@x.org/", "al"}, "read from standard input"},
+        {{"sync", "--account", "https://x.org/", "al", "--password", "secret"}, "read from standard input"},
+        {{"sync", "--password=secret"}, "read from standard input"}};
     for (const auto& [arguments, saying] : rows) {
         const QString error = parse(arguments).error;
         EXPECT_TRUE(error.contains(QString::fromUtf8(saying))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QLatin1String("secret"))) << error.toStdString();
     }
 }
 
@@ -70,19 +76,6 @@ TEST(BadCommandLineTest, TheHintAndTheUsageLineDoNotHangOnQtsWording) {
     EXPECT_TRUE(help.startsWith(QLatin1String("Usage: redizado [options] [command] [title...]\n")))
         << help.toStdString();
     EXPECT_TRUE(help.contains(QLatin1String("OPTIONS:"))) << help.toStdString();
-}
-
-// Typed words are seen by every process of the machine; the password must never be one.
-TEST(BadCommandLineTest, APasswordInTheWordsIsRefused) {
-    const QStringList rows[] = {{"sync", "--account", "https://x.org/", "al", "secret"},
-                                {"sync", "--account", "https://al:secret@x.org/", "al"},
-                                {"sync", "--account", "https://x.org/", "al", "--password", "secret"},
-                                {"sync", "--password=secret"}};
-    for (const QStringList& arguments : rows) {
-        const ParsedCommandLine parsed = parse(arguments);
-        EXPECT_TRUE(parsed.error.contains(QLatin1String("read from standard input"))) << parsed.error.toStdString();
-        EXPECT_FALSE(parsed.error.contains(QLatin1String("secret")));
-    }
 }
 
 // The running copy takes these words from a socket anyone of the user's programs can write to; an account's
