@@ -148,7 +148,12 @@ TEST_F(PopoverTest, ARowActsOnItsOwnItemWhereverTheStoredListMovedItOrNotAtAllOn
         items.pop_back();
         items.insert(items.begin(), storedItem("new"));
     });
-    cellAt(2)->checkBox()->click(); // "c", removed meanwhile
+    const auto logsGone = [](auto click) {
+        testing::internal::CaptureStderr();
+        click();
+        return testing::internal::GetCapturedStderr().find("no longer stored") != std::string::npos;
+    };
+    EXPECT_TRUE(logsGone([&] { cellAt(2)->checkBox()->click(); })); // "c", removed meanwhile
     EXPECT_EQ(stored(), "new a b");
     writeElsewhere([&](Array& items) { items.insert(items.begin(), storedItem("x")); });
     list().enterEditMode();
@@ -158,7 +163,7 @@ TEST_F(PopoverTest, ARowActsOnItsOwnItemWhereverTheStoredListMovedItOrNotAtAllOn
     EXPECT_EQ(stored(), "x A b");
     EXPECT_EQ(said(), QStringLiteral("Removed: new"));
     writeElsewhere([&](Array& items) { items.pop_back(); });
-    cellAt(2)->removeButton()->click(); // "b", removed meanwhile
+    EXPECT_TRUE(logsGone([&] { cellAt(2)->removeButton()->click(); })); // "b", removed meanwhile
     EXPECT_EQ(stored(), "x A");
     EXPECT_EQ(said(), QStringLiteral("Removed: new")) << "what was gone already is not said removed here";
 }
