@@ -199,7 +199,11 @@ TEST_P(SniHostClicksTest, OpeningTheMenuIsNoClickAndItsChoicesWorkAndAClickActsW
     // Some hosts ask for one property at a time.
     const QDBusMessage label = callMenu("GetProperty", {layout.children[1].id, QStringLiteral("label")});
     EXPECT_EQ(label.arguments().value(0).value<QDBusVariant>().variant(), QStringLiteral("Quit Redizado"));
-    callMenu("Event", {layout.children[1].id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+    // Sent as a group, as some hosts do: an entry the menu does not have comes back as an error.
+    const auto clicked = [](int id) { return DBusMenuEvent{id, QStringLiteral("clicked"), QDBusVariant(0), 0u}; };
+    const QDBusMessage errors =
+        callMenu("EventGroup", {QVariant::fromValue(DBusMenuEvents{clicked(layout.children[1].id), clicked(999)})});
+    EXPECT_EQ(qdbus_cast<QList<int>>(errors.arguments().value(0)), QList<int>{999});
     rootEvent("closed");
     EXPECT_TRUE(waitUntil([&] { return quits == 1; }));
     EXPECT_EQ(clicks, 1) << "neither the menu opening nor its closing shows the panel";
