@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/prctl.h>
 
 // A test on a session bus of its own, with the program's connection to it ("ours") and, when started, a fake desktop
 // portal serving from a thread of its own as a separate process would. The bus activates only services put in its
@@ -42,6 +45,8 @@ protected:
     }
     void startBus(const QString& listen) {
         const QString folder = QString::fromStdString(m_folder.path());
+        // Gone with the test even when it crashes, rather than left running.
+        m_daemon.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_daemon.start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--config-file=") + folder + QStringLiteral("/bus.conf"),
                         QStringLiteral("--address=") + listen, QStringLiteral("--nofork"),
