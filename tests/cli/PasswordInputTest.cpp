@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <future>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -64,6 +66,30 @@ TEST(PasswordFromTerminalTest, PromptsAndKeepsWhatIsTypedOffTheScreen) {
 
     EXPECT_EQ(input.password, QStringLiteral("typed"));
     EXPECT_EQ(screenOutput(master, 0).find("typed"), std::string::npos);
+    termios after{};
+    ASSERT_EQ(::tcgetattr(terminal, &after), 0);
+    EXPECT_TRUE(after.c_lflag & ECHO);
+    ::close(master);
+    ::close(terminal);
+}
+
+// Ctrl+C at the prompt ends the command as Ctrl+C does, and the terminal shows what is typed again.
+TEST(PasswordFromTerminalTest, ATerminalLeftByCtrlCShowsTypingAgain) {
+    int master = -1;
+    int terminal = -1;
+    ASSERT_EQ(::openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+    EXPECT_EXIT(
+        {
+            std::thread([terminal] {
+                termios now{};
+                while (::tcgetattr(terminal, &now) == 0 && (now.c_lflag & ECHO))
+                    std::this_thread::yield();
+                std::raise(SIGINT);
+            }).detach();
+            readPassword(terminal, terminal, QStringLiteral("Password: "));
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGINT), "");
     termios after{};
     ASSERT_EQ(::tcgetattr(terminal, &after), 0);
     EXPECT_TRUE(after.c_lflag & ECHO);
