@@ -13,7 +13,7 @@ TEST_F(KeyboardPanelTest, KeysGiveTheStoredListCountHidesAndCategory) {
         Strings shown = {}; // the rows, as shownTitles(true) gives them, when given
     } cases[] = {
         {"Home and End", "a b c", "<Down> <End> <Space> <Home> <Space>", "c* b a*", 1},
-        {"Esc cancels a rename and keeps the panel", "a b", "<Down> <F2> x <Esc>", "b a", 2},
+        {"Esc cancels a rename, keeping the panel and the row", "a b", "<Down> <F2> x <Esc> <Space>", "b* a", 1},
         {"Tab leaves a rename, storing it", "a", "<Down> <F2> x <Tab>", "x", 1},
         {"F2 renames, Return stores, the keys go on on the row", "a b c", "<Down> <F2> x <Return> <Down> <Space>",
          "x b* a", 2},
