@@ -206,7 +206,9 @@ TEST(SyncMergeAgreed, MergesAsTheWholeList) {
     const std::map<std::string, TaskState> tasks{
         {"a", stateOf(milk, "a")}, {"b", stateOf(soy, "b")}, {"c", stateOf(oat, "c")}};
     ASSERT_TRUE(merge(items, tasks).settled);
-    std::string rawSoy = textOf(soy, {}, "b"); // given a control character below, as no writer of ours sends it
+    // Given a control character below, as no writer of ours sends it.
+    std::string rawSoy = textOf(soy, {}, "b");
+    std::string rawTea = vtodo::write({"d", "Tea", false, 2500, {}});
     const auto outcome = [](const SyncMerge& m) {
         return std::tuple(sidesOf(m.items), m.itemsChanged, m.tasks, m.pushes.size(), m.removals.size(), m.summary,
                           m.malformed, m.settled);
@@ -222,7 +224,9 @@ TEST(SyncMergeAgreed, MergesAsTheWholeList) {
              {"moved", {{{"/cal/elsewhere.ics", "e3", textOf(milk, {}, "a")}}, {}, false}},
              // Kept as the server has it, and made to read back as it would at the next merge.
              {"control characters",
-              {{{hrefFor("b"), "e2", rawSoy.replace(rawSoy.find("Soy milk") + 3, 1, "\x01")}}, {}, false}}}) {
+              {{{hrefFor("b"), "e2", rawSoy.replace(rawSoy.find("Soy milk") + 3, 1, "\x01")}}, {}, false}},
+             {"new with control characters",
+              {{{hrefFor("d"), "e1", rawTea.replace(rawTea.find("Tea") + 1, 1, "\x01")}}, {}, false}}}) {
         SCOPED_TRACE(name);
         const SyncMerge whole = mergeChanges(items, tasks, server, hrefFor);
         EXPECT_EQ(outcome(mergeChangesAgreed(items, tasks, server, hrefFor)), outcome(whole));
